@@ -122,7 +122,7 @@ check "huge ETag: not kept" [ "$(wc -c < "$MOONRILL_HOME/events.mrl.published")"
 # A password written into the address is refused, and printed nowhere.
 use "http://ann:PASS123@127.0.0.1:$port_other/cal/"
 timeout 60 "$bin" sync >"$work/out" 2>"$work/err"; rc=$?
-check "password in the address: refused" [ $rc -eq 1 ] && grep -q "user name or password" "$work/err"
+[ $rc -eq 1 ] && grep -q "user name or password" "$work/err"; check "password in the address: refused" [ $? -eq 0 ]
 check "password in the address: not printed" absent "PASS123" "$work/err" "$work/out"
 rm -f "$XDG_CONFIG_HOME/moonrill/sync-failure"
 scan >/dev/null 2>&1
@@ -135,18 +135,18 @@ use "http://127.0.0.1:$port_other/cal/"
 printf 'precious\n' > "$work/target" && chmod 644 "$work/target"
 rm -f "$MOONRILL_HOME/events.mrl.published" && ln -s "$work/target" "$MOONRILL_HOME/events.mrl.published"
 timeout 60 "$bin" sync >"$work/out" 2>"$work/err"; rc=$?
-check "state as a link: published" [ $rc -eq 0 ] && grep -q "Sent: 2 new" "$work/out"
+[ $rc -eq 0 ] && grep -q "Sent: 2 new" "$work/out"; check "state as a link: published" [ $? -eq 0 ]
 check "state as a link: its target untouched" [ "$(cat "$work/target")" = precious ]
-check "state as a link: now a private file" [ ! -L "$MOONRILL_HOME/events.mrl.published" ] \
-    && [ "$(stat -c %a "$MOONRILL_HOME/events.mrl.published")" = 600 ]
+[ ! -L "$MOONRILL_HOME/events.mrl.published" ] \
+    && [ "$(stat -c %a "$MOONRILL_HOME/events.mrl.published")" = 600 ]; check "state as a link: now a private file" [ $? -eq 0 ]
 
 # FIFOs where files should be: refused at once, never opened.
 mkfifo "$work/fifo-password"
 MOONRILL_SYNC_PASSWORD_FILE="$work/fifo-password" timeout 20 "$bin" sync >"$work/out" 2>"$work/err"; rc=$?
-check "password file a FIFO: refused at once" [ $rc -eq 1 ] && grep -q "FIFO" "$work/err"
+[ $rc -eq 1 ] && grep -q "FIFO" "$work/err"; check "password file a FIFO: refused at once" [ $? -eq 0 ]
 rm -f "$MOONRILL_HOME/events.mrl.published" && mkfifo "$MOONRILL_HOME/events.mrl.published"
 timeout 20 "$bin" sync >"$work/out" 2>"$work/err"; rc=$?
-check "state a FIFO: refused at once" [ $rc -eq 1 ] && grep -q "FIFO" "$work/err"
+[ $rc -eq 1 ] && grep -q "FIFO" "$work/err"; check "state a FIFO: refused at once" [ $? -eq 0 ]
 rm -f "$MOONRILL_HOME/events.mrl.published"
 rm -f "$conf" && mkfifo "$conf"
 "$bin" >/dev/null 2>&1 & window=$!
@@ -155,9 +155,9 @@ check "sync.conf a FIFO: a window opens" kill -0 $window
 kill -TERM $window; ended $window; rc=$?
 check "sync.conf a FIFO: the window answers SIGTERM (status $rc)" [ $rc -ne 124 ]
 timeout 20 "$bin" sync >"$work/out" 2>"$work/err"; rc=$?
-check "sync.conf a FIFO: refused at once" [ $rc -eq 1 ] && grep -q "FIFO" "$work/err"
+[ $rc -eq 1 ] && grep -q "FIFO" "$work/err"; check "sync.conf a FIFO: refused at once" [ $? -eq 0 ]
 scan >"$work/scan" 2>&1; rc=$?
-check "sync.conf a FIFO: the logon scan goes on" [ $rc -le 1 ] && grep -q "Dentist" "$work/scan"
+[ $rc -le 1 ] && grep -q "Dentist" "$work/scan"; check "sync.conf a FIFO: the logon scan goes on" [ $? -eq 0 ]
 
 rm -f "$conf"
 
